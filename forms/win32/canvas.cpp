@@ -64,7 +64,6 @@ void MemoryCanvas::UseFont(const FontLayout& font, int height) {
     wanted.lfWeight = font.Weight;
     wanted.lfItalic = font.Italic ? TRUE : FALSE;
     wanted.lfCharSet = font.CharacterSet;
-    wanted.lfQuality = CLEARTYPE_QUALITY;  // the default may leave middle sizes jagged
     // Where the face is missing, the family keeps a wider sans-serif from standing in for it.
     wanted.lfPitchAndFamily = VARIABLE_PITCH | FF_ROMAN;
     std::ranges::copy(font.Face.substr(0, LF_FACESIZE - 1), wanted.lfFaceName);
