@@ -6,13 +6,13 @@
 namespace forms::win32 {
 namespace {
 
-LRESULT CALLBACK ButtonProcedure(HWND button, UINT message, WPARAM wparam, LPARAM lparam,
-                                 UINT_PTR /*id*/, DWORD_PTR /*data*/) {
+LRESULT CALLBACK ButtonProcedure(HWND button, UINT message, WPARAM wparam, LPARAM lparam) {
     // An owner-drawn button would swallow the second press of a double click.
     if (message == WM_LBUTTONDBLCLK) message = WM_LBUTTONDOWN;
     // It would also flash in the system's colour before each painting.
     if (message == WM_ERASEBKGND) return TRUE;
-    return DefSubclassProc(button, message, wparam, lparam);
+    const auto standard = reinterpret_cast<WNDPROC>(GetClassLongPtrW(button, GCLP_WNDPROC));
+    return CallWindowProcW(standard, button, message, wparam, lparam);
 }
 
 void AddToolTip(HWND parent, HWND button, const ControlLayout& layout) {
@@ -43,7 +43,7 @@ HWND CreateButton(HWND parent, const ControlLayout& layout, Scale scale) {
                                           parent, nullptr, GetModuleHandleW(nullptr), nullptr),
                           layout.Name, "CreateWindowEx");
     SetWindowLongPtrW(button, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&layout));
-    Checked(SetWindowSubclass(button, ButtonProcedure, 0, 0), layout.Name, "SetWindowSubclass");
+    SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonProcedure));
     if (!layout.ToolTipText.Bytes().empty()) AddToolTip(parent, button, layout);
     return button;
 }

@@ -55,6 +55,7 @@ Window::Window(const Program& program)
 void Window::Run() {
     form_.Load();
     ShowWindow(handle_.get(), SW_SHOW);
+    UpdateWindow(handle_.get());
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (message.message == WM_KEYDOWN && OnKey(message)) continue;
