@@ -37,6 +37,8 @@ struct PictureLayout {
     const char* File = nullptr;  // the name of a file that is built into the program
 };
 
+// Here and below, an enumeration lists only what the run time can draw. Where that is one value,
+// no code needs to read the field.
 enum class ControlKind { CommandButton, Label, Image };  // in stacking order, front to back
 enum class ButtonStyle { Graphical = 1 };                // the face is painted in BackColor
 enum class TextAlignment { Right = 1, Center = 2 };

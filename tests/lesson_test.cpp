@@ -232,10 +232,11 @@ TEST_F(Lesson, KeyboardWalksAndPressesTheButtons) {
     screen_.Type("Return");
     ASSERT_TRUE(ShowsAnswer(15));
 
-    // Once the Tab has had its effect, the keys before it have had their chance.
+    // A press of "2" would show. Once the last Tab has had its effect, the other keys have had
+    // their chance.
     const Picture before = Labels();
-    for (const char* key : {"Escape", "Down", "Left", "a", "Tab"}) screen_.Type(key);
-    ASSERT_TRUE(FocusComesTo(1));
+    for (const char* key : {"Tab", "Tab", "Escape", "Down", "Right", "a", "Tab"}) screen_.Type(key);
+    ASSERT_TRUE(FocusComesTo(3));
     EXPECT_TRUE(Labels() == before);
 }
 
@@ -269,8 +270,9 @@ TEST_F(Lesson, HelpBoxIsModalAndChangesNothing) {
     board_.Click(kHelpButton);
     const WindowId box = screen_.WaitForWindow(1);
     EXPECT_THAT(screen_.Title(box), testing::AnyOf("", " "));
-    // The system's small font is hard to read, so only two stretches are looked for.
-    for (const auto text : {quiz::kUsage.substr(0, 44), quiz::kUsage.substr(450, 30)}) {
+    // The system's small font is hard to read, so only a phrase from either end is looked for.
+    for (const auto* text :
+         {u"Данная разработка предназначена для учителя", u"материалы печатной книги"}) {
         ASSERT_TRUE(Shows(screen_, screen_.ClientArea(box), DarkInk, text));
     }
 

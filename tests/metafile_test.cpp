@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "forms/errors.h"
+#include "quiz_window/layout.h"
 #include "tests/desktop/process.h"
 
 namespace {
@@ -14,6 +15,20 @@ namespace {
 using forms::Color;
 using forms::Rect;
 using File = std::vector<std::uint8_t>;
+
+// Where things lie in the band's file. A record is its length (4 bytes), its function (2) and its
+// arguments.
+constexpr std::size_t kFileLength = 28;
+constexpr std::size_t kObjectCount = 32;
+constexpr std::size_t kFirstRecord = 40;
+constexpr std::size_t kExtentRecord = 58;
+constexpr std::size_t kPenRecord = 68;
+constexpr std::size_t kSelectRecord = 84;
+
+void PutWord(File& file, std::size_t offset, std::size_t word) {
+    file.at(offset) = word & 0xFF;
+    file.at(offset + 1) = word >> 8;
+}
 
 File Band() {
     const std::string bytes = desktop::ReadFile(RESOURCES "/band.wmf");
@@ -50,7 +65,11 @@ TEST(Metafile, BandIsSmoothAndDarkEnoughAtAnyHeight) {
         EXPECT_LE(forms::Red(rows.back()), 8);
         for (std::size_t y = 1; y < rows.size(); ++y) {
             EXPECT_NEAR(forms::Red(rows[y]), forms::Red(rows[y - 1]), 8) << y;
-            EXPECT_GE(Contrast(forms::Rgb(255, 224, 192), rows[y]), 4.5) << y;
+        }
+        for (const forms::ControlLayout& label : quiz::kLayout.Controls) {
+            if (label.Kind != forms::ControlKind::Label) continue;
+            for (const Color row : rows)
+                ASSERT_GE(Contrast(label.ForeColor, row), 4.5) << label.Name;
         }
     }
 }
@@ -64,19 +83,18 @@ TEST(Metafile, DamagedFileIsAnError) {
     };
     for (const Damage& damage : std::initializer_list<Damage>{
              {"not placeable", 0, 0},
-             {"wrong length of the file", 28, 100},
-             {"no room for objects", 32, 0},
-             {"record of no length", 40, 0},
-             {"record too short for its arguments", 40, 3},
-             {"record longer than the file", 42, 0xFFFF},
-             {"unknown record", 44, 0x0418, "неизвестная"},
-             {"extent of zero", 64, 0},
-             {"pen that draws", 74, 0, "неизвестная"},
-             {"object that was never made", 90, 9},
+             {"wrong length of the file", kFileLength, 100},
+             {"no room for objects", kObjectCount, 0},
+             {"record of no length", kFirstRecord, 0},
+             {"record too short for its arguments", kFirstRecord, 3},
+             {"record longer than the file", kFirstRecord + 2, 0xFFFF},
+             {"unknown record", kFirstRecord + 4, 0x0418, "неизвестная"},
+             {"extent of zero", kExtentRecord + 6, 0},
+             {"pen that draws", kPenRecord + 6, 0, "неизвестная"},
+             {"object that was never made", kSelectRecord + 6, 9},
          }) {
         File file = Band();
-        file.at(damage.offset) = damage.word & 0xFF;
-        file.at(damage.offset + 1) = damage.word >> 8;
+        PutWord(file, damage.offset, damage.word);
         EXPECT_THAT(([&] {
                         forms::PlayMetafile(file, {0, 0, 99, 99});
                     }),
@@ -90,11 +108,7 @@ TEST(Metafile, TruncatedFileIsAnErrorEvenIfItsHeaderAgrees) {
     ASSERT_EQ(band.size(), 65040);
     for (const int size : {0, 21, 39, 40, 45, 100, 30000, 65034, 65039}) {
         File file(band.begin(), band.begin() + size);
-        if (size >= 40) {
-            const int words = size / 2 - 11;
-            file[28] = words & 0xFF;
-            file[29] = words >> 8;
-        }
+        if (file.size() >= kFirstRecord) PutWord(file, kFileLength, size / 2 - 11);
         EXPECT_THROW(forms::PlayMetafile(file, {0, 0, 99, 99}), forms::Error) << size;
     }
 }

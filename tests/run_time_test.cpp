@@ -1,4 +1,4 @@
-// The part of the run time that both back ends share, on a fake back end.
+// What both back ends share of the run time, on a fake back end.
 #include <gmock/gmock.h>
 
 #include <limits>
@@ -6,6 +6,7 @@
 #include "forms/errors.h"
 #include "forms/live_form.h"
 #include "forms/painting.h"
+#include "quiz_window/layout.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ struct FakeWindow : NativeWindow {
 // Every character is one pixel wide.
 struct FakeCanvas : Canvas {
     void Fill(Rect /*area*/, Color /*color*/) override {}
-    bool DrawBitmap(Bytes /*file*/, Rect /*area*/) override { return true; }
+    bool DrawBitmap(Bytes /*file*/, Rect /*area*/) override { return reads_bitmaps; }
     void UseFont(const FontLayout& /*font*/, int /*height*/) override {}
     int TextWidth(std::u16string_view text) override { return static_cast<int>(text.size()); }
     void DrawTextLine(std::u16string_view text, Point baseline, Color /*color*/,
@@ -41,6 +42,7 @@ struct FakeCanvas : Canvas {
         lines += std::u16string(baseline.x, u'_').append(text) + u"|";
     }
 
+    bool reads_bitmaps = false;
     std::u16string lines;
 };
 
@@ -52,7 +54,7 @@ TEST(RunTime, FailedClickEndsTheEventLoopAndIsRaisedAfterIt) {
     const Handler speak = [](Form& form) { form.GetGlobal().ShowMessage(u"", kQuestionIcon, u""); };
     const std::array<ClickHandler, 2> clicks{{{"Fail", fail}, {"Speak", speak}}};
     FakeWindow window;
-    LiveForm form({DescribeProgram().Layout, nullptr, clicks}, window, Scale(96));
+    LiveForm form({quiz::kLayout, nullptr, clicks}, window, Scale(96));
 
     form.Click("Speak");
     form.Click("Fail");
@@ -69,6 +71,14 @@ TEST(RunTime, WindowSystemFailureBecomesTheErrorOfTheCall) {
     EXPECT_THAT([&] { form.Load(); }, ThrowsMessage<Error>(HasSubstr("Form1.Width")));
     window.outer_size = Size{760, 560};
     EXPECT_THAT([&] { form.Load(); }, ThrowsMessage<Error>(HasSubstr("Form1.Move")));
+}
+
+TEST(RunTime, MissingPictureIsNamed) {
+    FakeCanvas canvas;
+    const auto paint = [&] { PaintBackground(canvas, Scale(96), quiz::kLayout, FakeWindow()); };
+    EXPECT_THAT(paint, ThrowsMessage<Error>(HasSubstr("Image1.Picture")));
+    canvas.reads_bitmaps = true;
+    EXPECT_THAT(paint, ThrowsMessage<Error>(HasSubstr("Image2.Picture")));
 }
 
 TEST(RunTime, LabelsWrapAtBlanksOnly) {

@@ -17,6 +17,7 @@ using Clock = std::chrono::steady_clock;
 using Path = std::filesystem::path;
 
 constexpr int kStarts = 15;
+constexpr int kWarmUpPresses = 200;  // a toolkit makes some things once, on first use
 constexpr int kPresses = 3000;
 constexpr double kMebibyte = 1024 * 1024;
 
@@ -111,11 +112,11 @@ double Handles(Desktop& screen, Board& board, const Path& program) {
 }
 
 // Every button but "?", whose box would stop the rest. A stray key follows each click.
-void PressAtRandom(Desktop& screen, Board& board) {
+void PressAtRandom(Desktop& screen, Board& board, int presses) {
     constexpr std::array kKeys{"space", "Return", "Escape", "Up",     "Right",
                                "a",     "7",      "F5",     "Delete", "Tab"};
-    std::mt19937 dice(1941);
-    for (int press = 0; press < kPresses; ++press) {
+    std::mt19937 dice(presses);
+    for (int press = 0; press < presses; ++press) {
         const int button = 1 + static_cast<int>(dice() % (kButtonCount - 1));
         board.Click(button < kHelpButton ? button : button + 1);
         screen.Type(kKeys.at(dice() % kKeys.size()));
@@ -128,12 +129,12 @@ void MeasureWear(Desktop& screen, Board& board, const Path& program) {
         board.Click(AnswerButton(10));
         return screen.LookOnceStill(board.Client());
     };
-    for (int item = 1; item < kHelpButton; ++item) board.Click(AnswerButton(item));
+    PressAtRandom(screen, board, kWarmUpPresses);
     const Picture picture = last_picture();
     const double handles = Handles(screen, board, program);
     const double memory = ResidentMebibytes(board.Program());
 
-    PressAtRandom(screen, board);
+    PressAtRandom(screen, board, kPresses);
 
     if (last_picture() != picture) throw std::runtime_error("the picture at the end is wrong");
     Print("growth over 3,000 presses and keys, MiB", ResidentMebibytes(board.Program()) - memory,
