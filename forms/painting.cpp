@@ -73,9 +73,11 @@ void PaintLabel(Canvas& canvas, Scale scale, const ControlLayout& label, Rect bo
                 std::u16string_view caption) {
     const int em = scale.FontHeight(label.Font);
     canvas.UseFont(label.Font, em);
+    // A letter may reach past its own width, so a full line leaves a little room.
+    const int width = box.Width() - em / 4;
     std::u16string_view rest = caption.substr(0, caption.find_last_not_of(u' ') + 1);
     for (int y = box.top + Round(em * kAscent); !rest.empty(); y += Round(em * kLineSpacing)) {
-        const std::u16string_view line = FirstLine(canvas, rest, box.Width());
+        const std::u16string_view line = FirstLine(canvas, rest, width);
         const int spare = box.Width() - canvas.TextWidth(line);
         const int indent = label.Alignment == TextAlignment::Center ? spare / 2 : spare;
         canvas.DrawTextLine(line, {box.left + indent, y}, label.ForeColor, box);
