@@ -92,7 +92,8 @@ Desktop::Desktop(int dots_per_inch)
                std::to_string(size_.width) + "x" + std::to_string(size_.height) + "x24"}) {
     const std::string display = DisplayOf(server_);
     setenv("DISPLAY", display.c_str(), 1);
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);  // neither the user's bus nor a new one
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);     // neither the user's bus nor a new one
+    setenv("XDG_RUNTIME_DIR", scratch_.Path().c_str(), 1);  // or Qt makes one and leaves it
     x_ = std::make_unique<Connection>(display);
 
     const std::string settings = "Xft.dpi:\t" + std::to_string(dots_per_inch) + "\n";

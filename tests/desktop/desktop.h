@@ -52,6 +52,7 @@ private:
 
     int dots_per_inch_;
     forms::Size size_;
+    TemporaryFolder scratch_;
     Orphanage orphanage_;
     Process server_;
     std::unique_ptr<Connection> x_;
