@@ -4,7 +4,8 @@ LINUX_PACKAGES   := $(BUILD_PACKAGES) g++ qt6-base-dev qt6-qpa-plugins libgl-dev
 WINDOWS_PACKAGES := $(BUILD_PACKAGES) g++-mingw-w64-x86-64-win32
 DESKTOP_PACKAGES := xvfb openbox libx11-dev libxres-dev libxtst-dev libpng-dev
 WINE_PACKAGES    := wine wine64
-TEST_PACKAGES    := libgtest-dev libgmock-dev tesseract-ocr tesseract-ocr-eng tesseract-ocr-rus x11-utils
+TEST_PACKAGES    := libgtest-dev libgmock-dev x11-utils fonts-dejavu-core \
+                    tesseract-ocr tesseract-ocr-eng tesseract-ocr-rus
 LINT_PACKAGES    := clang-format clang-tidy
 ARTWORK_PACKAGES := povray python3-pil fonts-liberation2
 
