@@ -9,7 +9,7 @@ namespace quiz {
 inline constexpr std::u16string_view kGreeting = u"С  Д н е м  Т а р в е л ы !";
 
 inline constexpr std::u16string_view kCreditLine =
-    u"Компьютерную версию викторины выполнили разработчики Quiz Board. ";
+    u"Компьютерный вариант викторины подготовили создатели Quiz Board. ";
 
 inline constexpr std::u16string_view kUsage =
     u"Данная разработка предназначена для учителя. "
